@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "platform/ado/Connection.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Error.h"
+#include "support/ErrorNumber.h"
+#include "support/QtPrinters.h"
+#include "support/SuiteDatabase.h"
+
+using namespace testing_support;
+namespace errnum = ado::errnum;
+
+namespace {
+
+// A table with one column of every declared type the schema uses.
+class RecordsetTest : public SuiteDatabaseTest {
+ protected:
+  RecordsetTest() {
+    define(QStringLiteral(
+        "CREATE TABLE TIPOS (CODIGO VARCHAR(25) COLLATE CI_AS NOT NULL PRIMARY KEY, LETRA CHAR(1) COLLATE CI_AS, "
+        "CANTIDAD INT, CORTO SMALLINT, ACTIVO BIT, IMPORTE MONEY, PRECIO DECIMAL(18,2), TASA FLOAT, "
+        "FECHA DATETIME, DIA DATE, NOTA TEXT COLLATE CI_AS)"));
+    exec(QStringLiteral("INSERT INTO TIPOS VALUES ('A', 'x', 7, 2, 1, 1234.5678, 12.5, 0.25, "
+                        "'2005-07-01 13:45:00', '2005-06-30', '')"));
+    exec(QStringLiteral("INSERT INTO TIPOS (CODIGO) VALUES ('B')"));
+    exec(QStringLiteral("INSERT INTO TIPOS (CODIGO, CANTIDAD) VALUES ('C', 3)"));
+  }
+  ado::Recordset open(const QString& sql, int cursorType = ado::adOpenForwardOnly) {
+    ado::Recordset rs;
+    rs.Open(sql, cn, cursorType, ado::adLockReadOnly);
+    return rs;
+  }
+};
+
+}  // namespace
+
+TEST_F(RecordsetTest, FieldTypesAndSizesComeFromTheDeclaredTypes) {
+  struct Case {
+    const char* name;
+    int type;
+    long size;
+  };
+  ado::Recordset rs = open(QStringLiteral("SELECT * FROM TIPOS"));
+  ASSERT_EQ(rs.FieldCount(), 11);
+  for (const Case& c : {Case{"CODIGO", ado::adVarChar, 25}, Case{"LETRA", ado::adChar, 1},
+                        Case{"CANTIDAD", ado::adInteger, 4}, Case{"CORTO", ado::adSmallInt, 2},
+                        Case{"ACTIVO", ado::adBoolean, 2}, Case{"IMPORTE", ado::adCurrency, 8},
+                        Case{"PRECIO", ado::adNumeric, 19}, Case{"TASA", ado::adDouble, 8},
+                        Case{"FECHA", ado::adDBTimeStamp, 16}, Case{"DIA", ado::adDBDate, 6},
+                        Case{"NOTA", ado::adLongVarChar, 2147483647}}) {
+    ado::Field f = rs.Fields(QString::fromLatin1(c.name));
+    EXPECT_EQ(f.Name(), QString::fromLatin1(c.name));
+    EXPECT_EQ(f.Type(), c.type) << c.name;
+    EXPECT_EQ(f.DefinedSize(), c.size) << c.name;
+  }
+}
+
+TEST_F(RecordsetTest, ValuesComeBackAsTheirTypesAndNullIsNotEmptyText) {
+  ado::Recordset rs = open(QStringLiteral("SELECT * FROM TIPOS ORDER BY CODIGO"));
+  EXPECT_EQ(rs[QStringLiteral("CODIGO")].Value(), rt::Variant("A"));
+  EXPECT_EQ(rs[QStringLiteral("CANTIDAD")].Value(), rt::Variant(7));
+  EXPECT_EQ(rs[QStringLiteral("ACTIVO")].Value(), rt::Variant(true));
+  EXPECT_EQ(rs[QStringLiteral("IMPORTE")].Value(), rt::Variant(rt::Currency::fromRaw(12345678)));
+  EXPECT_EQ(rs[QStringLiteral("PRECIO")].Value(), rt::Variant(rt::Currency::fromRaw(125000)));
+  EXPECT_EQ(rs[QStringLiteral("TASA")].Value(), rt::Variant(0.25));
+  EXPECT_EQ(rs[QStringLiteral("FECHA")].Value(), rt::Variant(rt::MakeDate(2005, 7, 1, 13, 45)));
+  EXPECT_EQ(rs[QStringLiteral("DIA")].Value(), rt::Variant(rt::MakeDate(2005, 6, 30)));
+  EXPECT_EQ(rs[QStringLiteral("NOTA")].Value(), rt::Variant(""));
+  rs.MoveNext();
+  EXPECT_TRUE(rs[QStringLiteral("NOTA")].Value().isNull());
+  EXPECT_TRUE(rs[QStringLiteral("FECHA")].Value().isNull());
+  EXPECT_TRUE(rs[QStringLiteral("CANTIDAD")].Value().isNull());
+}
+
+TEST_F(RecordsetTest, ExpressionsTakeTheirTypeFromTheirValue) {
+  ado::Recordset rs = open(QStringLiteral(
+      "SELECT MAX(FECHA) AS MAYOR, COUNT(*) AS CUANTOS, SUM(TASA) AS SUMA, MAX(CODIGO) AS ULTIMO FROM TIPOS"));
+  EXPECT_EQ(rs[QStringLiteral("MAYOR")].Value(), rt::Variant(rt::MakeDate(2005, 7, 1, 13, 45)));
+  EXPECT_EQ(rs[QStringLiteral("MAYOR")].Type(), ado::adDBTimeStamp);
+  EXPECT_EQ(rs[QStringLiteral("CUANTOS")].Value(), rt::Variant(3));
+  EXPECT_EQ(rs[QStringLiteral("CUANTOS")].Type(), ado::adInteger);
+  EXPECT_EQ(rs[QStringLiteral("SUMA")].Type(), ado::adDouble);
+  EXPECT_EQ(rs[QStringLiteral("ULTIMO")].Value(), rt::Variant("C"));
+  EXPECT_EQ(rs[QStringLiteral("ULTIMO")].Type(), ado::adVarChar);
+  ado::Recordset none = open(QStringLiteral("SELECT MAX(CANTIDAD) AS MAYOR FROM TIPOS WHERE CODIGO = 'Z'"));
+  EXPECT_FALSE(none.BOF());
+  EXPECT_TRUE(none[QStringLiteral("MAYOR")].Value().isNull());
+}
+
+TEST_F(RecordsetTest, AnEmptySetIsAtBothEnds) {
+  for (int cursorType : {ado::adOpenForwardOnly, ado::adOpenStatic, ado::adOpenDynamic}) {
+    ado::Recordset rs = open(QStringLiteral("SELECT * FROM TIPOS WHERE CODIGO = 'nada'"), cursorType);
+    EXPECT_TRUE(rs.BOF());
+    EXPECT_TRUE(rs.EOF());
+    EXPECT_EQ(ErrorNumberOf([&] { rs.MoveNext(); }), errnum::BofOrEof) << cursorType;
+    EXPECT_EQ(ErrorNumberOf([&] { rs.MoveFirst(); }), errnum::BofOrEof) << cursorType;
+    EXPECT_EQ(ErrorNumberOf([&] { (void)rs.Fields(0).Value(); }), errnum::BofOrEof) << cursorType;
+  }
+}
+
+TEST_F(RecordsetTest, ForwardOnlyMovesAndCounts) {
+  ado::Recordset rs = open(QStringLiteral("SELECT CODIGO FROM TIPOS ORDER BY CODIGO"));
+  EXPECT_EQ(rs.RecordCount(), -1);
+  QString seen;
+  while (!rs.EOF()) {
+    seen += rs.Fields(0).Value().toString();
+    rs.MoveNext();
+  }
+  EXPECT_EQ(seen, QStringLiteral("ABC"));
+  EXPECT_FALSE(rs.BOF());
+  EXPECT_EQ(ErrorNumberOf([&] { rs.MoveNext(); }), errnum::BofOrEof);
+  EXPECT_EQ(ErrorNumberOf([&] { rs.MovePrevious(); }), errnum::NotSupported);
+  EXPECT_EQ(ErrorNumberOf([&] { rs.MoveLast(); }), errnum::NotSupported);
+  rs.MoveFirst();  // runs the statement again
+  EXPECT_FALSE(rs.EOF());
+  EXPECT_EQ(rs.Fields(0).Value(), rt::Variant("A"));
+  rs.MoveFirst();  // already there
+  EXPECT_EQ(rs.Fields(0).Value(), rt::Variant("A"));
+}
+
+TEST_F(RecordsetTest, ScrollableMovesAndCounts) {
+  ado::Recordset rs = open(QStringLiteral("SELECT CODIGO FROM TIPOS ORDER BY CODIGO"), ado::adOpenStatic);
+  EXPECT_EQ(rs.RecordCount(), 3);
+  EXPECT_EQ(rs.Fields(0).Value(), rt::Variant("A")) << "counting does not move";
+  rs.MoveLast();
+  EXPECT_EQ(rs.Fields(0).Value(), rt::Variant("C"));
+  rs.MoveNext();
+  EXPECT_TRUE(rs.EOF());
+  EXPECT_FALSE(rs.BOF());
+  rs.MovePrevious();
+  EXPECT_EQ(rs.Fields(0).Value(), rt::Variant("C"));
+  rs.MoveFirst();
+  rs.MovePrevious();
+  EXPECT_TRUE(rs.BOF());
+  EXPECT_FALSE(rs.EOF());
+  EXPECT_EQ(ErrorNumberOf([&] { rs.MovePrevious(); }), errnum::BofOrEof);
+  rs.MoveNext();
+  EXPECT_EQ(rs.Fields(0).Value(), rt::Variant("A"));
+}
+
+TEST_F(RecordsetTest, AClientCursorIsStaticAndCountsItsRows) {
+  cn.setCursorLocation(ado::adUseClient);
+  ado::Recordset rs = open(QStringLiteral("SELECT CODIGO FROM TIPOS"));
+  EXPECT_EQ(rs.CursorType(), ado::adOpenStatic);
+  EXPECT_EQ(rs.RecordCount(), 3);
+  ado::Recordset executed = cn.Execute(QStringLiteral("SELECT CODIGO FROM TIPOS"));
+  EXPECT_EQ(executed.RecordCount(), 3);
+}
+
+TEST_F(RecordsetTest, FieldsByNameIgnoreCaseAndTheFirstOfEqualNamesWins) {
+  ado::Recordset rs = open(QStringLiteral("SELECT CODIGO AS Nombre, LETRA AS NOMBRE FROM TIPOS WHERE CODIGO = 'A'"));
+  EXPECT_EQ(rs[QStringLiteral("nombre")].Value(), rt::Variant("A"));
+  EXPECT_EQ(rs.Fields(1).Value(), rt::Variant("x"));
+  EXPECT_EQ(ErrorNumberOf([&] { rs.Fields(QStringLiteral("NO_EXISTE")); }), errnum::ItemNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { rs.Fields(2); }), errnum::ItemNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { rs.Fields(-1); }), errnum::ItemNotFound);
+}
+
+TEST_F(RecordsetTest, OpenCloseAndStates) {
+  ado::Recordset rs;
+  EXPECT_EQ(rs.State(), ado::adStateClosed);
+  EXPECT_EQ(ErrorNumberOf([&] { rs.Close(); }), errnum::ClosedObject);
+  EXPECT_EQ(ErrorNumberOf([&] { (void)rs.BOF(); }), errnum::ClosedObject);
+  rs.Open(QStringLiteral("SELECT * FROM TIPOS"), cn);
+  EXPECT_EQ(rs.State(), ado::adStateOpen);
+  EXPECT_EQ(rs.Source(), QStringLiteral("SELECT * FROM TIPOS"));
+  EXPECT_EQ(ErrorNumberOf([&] { rs.Open(QStringLiteral("SELECT * FROM TIPOS"), cn); }), errnum::AlreadyOpen);
+  rs.Close();
+  EXPECT_EQ(rs.State(), ado::adStateClosed);
+  rs.Open(QStringLiteral("SELECT * FROM TIPOS"), cn);  // a closed recordset opens again
+  EXPECT_EQ(rs.State(), ado::adStateOpen);
+}
