@@ -1,4 +1,4 @@
-#include "CoreFixture.h"
+#include "support/CoreFixture.h"
 
 #include "core/CoreState.h"
 #include "platform/runtime/Environment.h"
