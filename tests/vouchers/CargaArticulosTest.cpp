@@ -1,0 +1,406 @@
+// The article rows of the voucher loader: what is still to serve of each
+// line, the line's values, the article's master data, units and amounts,
+// the VAT of its price list, lots, serials and prices.
+#include <gtest/gtest.h>
+
+#include "CargaFixture.h"
+#include "core/CoreState.h"
+#include "platform/ui/MessageBox.h"
+#include "support/Printers.h"
+#include "vouchers/ClsCmnCptes.h"
+#include "vouchers/ColumnasGrillas.h"
+
+namespace {
+
+using namespace testing_support;
+namespace a = vouchers::articulos;
+
+const QString kNumero = "001000000001R";
+
+class Articulos : public CargaDatabase {
+ protected:
+  const ui::FlexGrid& g() const { return ventana.MSFlexGrid2; }
+  // The cells of the first loaded line.
+  QStringList linea1(std::initializer_list<int> columnas) const { return celdas(g(), 1, columnas); }
+};
+
+TEST_F(Articulos, WhatIsStillToServeByVoucherTypeDistributionAndConfiguration) {
+  const struct {
+    const char* nombre;
+    const char* TC;
+    const char* descarga;  // DescargaStockRemitos; nullptr: no key
+    const char* parcial;   // EntregaParcialRemito; nullptr: no key
+    const char* reparto;   // the header's IdReparto
+    double cantidad;
+    double aplicadoPorOtros;  // lines of other vouchers that name this one as origin
+    double entregado;         // stock moved by this voucher
+    int16_t entra;            // IdRepartoRM
+    const char* aServir;      // column 7
+    const char* resto;        // column 23
+  } casos[] = {
+      {"remito con entrega parcial: lo aplicado", "RM", nullptr, nullptr, "5", 10, 4, 0, 0, "6", "6"},
+      {"remito repartido: lo entregado", "RM", nullptr, nullptr, "-1", 10, 4, 7, 0, "3", "3"},
+      {"remito repartido con más entregado que pedido", "RM", nullptr, nullptr, "-1", 10, 0, 12, 0, "0", "0"},
+      {"pedido con entrega parcial", "NP", nullptr, "SI", "NULL", 10, 4, 0, 0, "6", "6"},
+      {"factura sin reparto", "FC", nullptr, nullptr, "5", 10, 4, 7, 0, "10", "10"},
+      {"factura repartida", "FC", nullptr, nullptr, "-1", 10, 0, 7, 0, "3", "3"},
+      {"factura de pedido repartida", "FP", "SI", nullptr, "-1", 10, 0, 7, 0, "3", "3"},
+      {"remito que descarga stock, repartido", "RM", "si", nullptr, "-1", 10, 4, 7, 0, "10", "10"},
+      {"remito que descarga stock", "RM", "SI", nullptr, "5", 10, 4, 7, 0, "10", "10"},
+      {"remito sin entrega parcial, repartido", "RM", nullptr, "no", "-1", 10, 4, 7, 0, "3", "3"},
+      {"remito sin entrega parcial", "RM", nullptr, "FALSO", "5", 10, 4, 7, 0, "10", "10"},
+      {"otro tipo repartido", "OT", nullptr, nullptr, "-1", 10, 0, 7, 0, "3", "3"},
+      {"otro tipo sin reparto", "OT", nullptr, nullptr, "NULL", 10, 0, 7, 0, "10", "10"},
+      {"devolución", "RM", nullptr, nullptr, "5", 5, 2, 0, -98, "-3", "7"},
+      {"remito de mercadería devuelta", "RM", nullptr, nullptr, "5", -4, 0, 0, 0, "-4", "-4"},
+      {"mercadería devuelta con algo aplicado", "RM", nullptr, nullptr, "5", -4, 1, 0, 0, "0", "-5"},
+      {"mercadería devuelta repartida", "RM", nullptr, nullptr, "-1", -4, 0, 0, 0, "-4", "-4"},
+      {"más aplicado que la línea", "RM", nullptr, nullptr, "5", 3, 4, 0, 0, "0", "-1"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    for (const char* tabla : {"V_MV_CPTE", "V_MV_CPTEINSUMOS", "V_MV_STOCK", "TA_CONFIGURACION"})
+      exec(QStringLiteral("DELETE FROM %1").arg(tabla));
+    if (c.descarga) config("DescargaStockRemitos", c.descarga);
+    if (c.parcial) config("EntregaParcialRemito", c.parcial);
+    cabecera(c.TC, kNumero, {{"IdReparto", c.reparto}});
+    articulo(c.TC, kNumero, {{"IdArticulo", "'TORNILLO'"}, {"Cantidad", QString::number(c.cantidad)}});
+    if (c.aplicadoPorOtros != 0)
+      articulo("FC", "001000000090A",
+               {{"IdArticulo", "'TORNILLO'"},
+                {"Cantidad", QString::number(c.aplicadoPorOtros)},
+                {"TCORIGEN", QString("'%1'").arg(c.TC)},
+                {"COMPROBANTEORIGEN", "'" + kNumero + "'"}});
+    if (c.entregado != 0) entregado(c.TC, kNumero, "TORNILLO", c.entregado);
+    Opciones o;
+    o.reparto = c.entra;
+    carga(c.TC, kNumero, o);
+    EXPECT_EQ(linea1({a::Cantidad, a::RestoPorAplicar}),
+              QStringList({QString("7=") + c.aServir, QString("23=") + c.resto}));
+  }
+  EXPECT_TRUE(host.boxes().empty());
+}
+
+TEST_F(Articulos, WhatWasAppliedIsCountedForTheLoadedVoucherType) {
+  // A delivery note and an order of the same number, each applied by
+  // invoices; an annulled invoice counts nothing.
+  for (const char* TC : {"RM", "NP"}) {
+    cabecera(TC, kNumero);
+    articulo(TC, kNumero, {{"IdArticulo", "'TORNILLO'"}, {"Cantidad", "10"}});
+  }
+  const auto aplica = [&](const char* factura, const char* TC, const char* cantidad) {
+    articulo("FC", factura,
+             {{"IdArticulo", "'TORNILLO'"},
+              {"Cantidad", cantidad},
+              {"TCORIGEN", QString("'%1'").arg(TC)},
+              {"COMPROBANTEORIGEN", "'" + kNumero + "'"}});
+  };
+  aplica("001000000091A", "RM", "4");
+  aplica("001000000092A", "NP", "2");
+  aplica("001000000093A", "np", "1");
+  aplica("001000000094A", "RM", "3");
+  cabecera("FC", "001000000094A", {{"ANULADA", "1"}});
+  carga("RM", kNumero);
+  EXPECT_EQ(linea1({a::Cantidad}), QStringList({"7=6"}));
+  carga("NP", kNumero);
+  EXPECT_EQ(linea1({a::Cantidad}), QStringList({"7=7"}));
+  // Each line whose applied quantity was read lets the events run once.
+  EXPECT_EQ(host.yields(), 2);
+}
+
+TEST_F(Articulos, WhatIsPendingOfAnArticleIsAtMostTheLine) {
+  cabecera("FC", kNumero, {{"IdReparto", "-1"}});
+  articulo("FC", kNumero, {{"IdArticulo", "'TORNILLO'"}, {"Cantidad", "10"}});
+  articulo("FC", kNumero, {{"IdArticulo", "'TORNILLO'"}, {"Cantidad", "5"}});
+  entregado("FC", kNumero, "TORNILLO", 2);
+  vouchers::ClsCmnCptes cpte;
+  EXPECT_EQ(cpte.CantRepartoPend("FC", " " + kNumero + " ", " TORNILLO"), 13);
+  EXPECT_EQ(cpte.CantRepartoPend("FC", kNumero, "CLAVO"), 0);
+  entregado("FC", kNumero, "TORNILLO", 20);
+  EXPECT_EQ(cpte.CantRepartoPend("FC", kNumero, "TORNILLO"), 0);
+  exec("DELETE FROM V_MV_STOCK");
+  // 15 pending of the article: each line keeps its own quantity to serve.
+  carga("FC", kNumero);
+  EXPECT_EQ(celdas(g(), 1, {a::Cantidad}), QStringList({"7=10"}));
+  EXPECT_EQ(celdas(g(), 2, {a::Cantidad}), QStringList({"7=5"}));
+}
+
+TEST_F(Articulos, PurchasesServeTheWholeLine) {
+  cabeceraCompra("RMC", kNumero, {{"IdReparto", "-1"}});
+  linea("C_", "MV_CPTEINSUMOS", "RMC", kNumero, {{"IdArticulo", "'TORNILLO'"}, {"Cantidad", "10"}});
+  entregado("RMC", kNumero, "TORNILLO", 7);
+  Opciones o;
+  o.compras = true;
+  o.proveedor = "PROV1";
+  carga("RMC", kNumero, o);
+  EXPECT_EQ(linea1({a::Cantidad, a::RestoPorAplicar}), QStringList({"7=10", "23=10"}));
+}
+
+TEST_F(Articulos, TheLineValues) {
+  cabecera("FC", kNumero);
+  articulo("FC", kNumero,
+           {{"IdArticulo", "'  TORNILLO  '"},
+            {"Descripcion", "NULL"},
+            {"IdUnidad", "'CJ'"},
+            {"IdUnidadBase", "'UN'"},
+            {"CantidadUD", "12"},
+            {"Cantidad", "2.5"},
+            {"Importe", "10.5"},
+            {"PorcDto", "5"},
+            {"IdLista", "NULL"},
+            {"IdDeposito", "'   2'"},
+            {"Exento", "NULL"},
+            {"AlicIVA", "10.5"}});
+  carga("FC", kNumero);
+  EXPECT_EQ(linea1({0, a::Descripcion, a::IdUnidad, a::IdUnidadCopia, a::Cantidad, a::UnidadEquiv, a::CantidadEquiv,
+                    a::Importe, a::PorcDto, a::IdLista, a::IdDeposito, a::EnComodato, a::ListaConIVA, a::EsExento,
+                    a::TasaIVA, a::CpteCargado}),
+            QStringList({"0=TORNILLO", "1=", "5=CJ", "67=CJ", "7=2,5", "9=UN", "10=12", "14=10,5", "11=5",
+                         "2=", "6=", "88=0", "26=", "16=0", "33=10,5", "69=" + kNumero}));
+  config("PideDepositoEnCptes", "si");
+  carga("FC", kNumero);
+  EXPECT_EQ(linea1({a::IdDeposito}), QStringList({"6=2"}));
+}
+
+TEST_F(Articulos, AmountsStoredOrTimesTheRate) {
+  cabecera("FC", kNumero, {{"Cotizacion", "1.1"}});
+  articulo("FC", kNumero,
+           {{"Cantidad", "2"},
+            {"Importe", "10.5"},
+            {"Costo", "3.3333"},
+            {"Importe_S_IVA", "8.6777"},
+            {"Impuestos", "1.25"},
+            {"iTC", "0.3333"},
+            {"Total", "21"},
+            {"IdLista", "'2'"},
+            {"Exento", "0"}});
+  cabecera("FC", "001000000002R", {{"Cotizacion", "2"}});
+  articulo("FC", "001000000002R", {{"iTC", "NULL"}, {"Costo", "NULL"}});
+  const struct {
+    const char* numero;
+    bool convertir;
+    QStringList celdas;  // 14, 38, 17, 40, 93, 15, 18, 26
+  } casos[] = {
+      {"001000000001R",
+       false,
+       {"14=10,5", "38=3,3333", "17=8,6777", "40=1,25", "93=0,3333", "15=21", "18=24,1666", "26=0"}},
+      // Exact to four places: 3.3333 x 1.1 is 3.66663.
+      {"001000000001R",
+       true,
+       {"14=11,55", "38=3,6666", "17=9,5455", "40=1,375", "93=0,3666", "15=23,1", "18=26,5832", "26="}},
+      {"001000000002R", false, {"14=10", "38=", "17=10", "40=0", "93=", "15=10", "18=10", "26="}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.numero) + (c.convertir ? " convertido" : ""));
+    Opciones o;
+    o.convertir = c.convertir;
+    carga("FC", c.numero, o);
+    EXPECT_EQ(linea1({a::Importe, a::Costo, a::PrecioSinIVA, a::Impuestos, a::ITC, a::Total, a::TotalConImpuestos,
+                      a::ListaConIVA}),
+              c.celdas);
+  }
+  EXPECT_TRUE(host.boxes().empty());
+  // A Null cost has nothing to multiply.
+  host.answer(ui::mb::Ignore, "Rutina: AsignarDatosComprobante");
+  Opciones o;
+  o.convertir = true;
+  carga("FC", "001000000002R", o);
+  EXPECT_EQ(linea1({a::Costo, a::ITC, a::Total}), QStringList({"38=", "93=0", "15=20"}));
+}
+
+TEST_F(Articulos, PriceWithVatOnlyForLetterB) {
+  const struct {
+    const char* CONDIVA;  // nullptr: no key
+    const char* condicion;
+    const char* exento;
+    bool convertir;
+    const char* precio;  // column 27
+  } casos[] = {
+      {"1", "   3", "0", false, "12,5"}, {"1", "   4", "0", true, "25"},    {"1", "   2", "0", false, ""},
+      {"2", "   3", "0", false, ""},     {nullptr, "   3", "0", false, ""}, {"1", "   3", "1", false, ""},
+      {"1", "   3", "NULL", false, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.CONDIVA ? c.CONDIVA : "-") + c.condicion + c.exento);
+    exec("DELETE FROM TA_CONFIGURACION");
+    exec("DELETE FROM V_MV_CPTE");
+    exec("DELETE FROM V_MV_CPTEINSUMOS");
+    if (c.CONDIVA) config("CONDIVA", c.CONDIVA);
+    cabecera("FC", kNumero, {{"CondicionIva", QString("'%1'").arg(c.condicion)}, {"Cotizacion", "2"}});
+    articulo("FC", kNumero, {{"Importe", "12.5"}, {"Exento", c.exento}});
+    Opciones o;
+    o.convertir = c.convertir;
+    carga("FC", kNumero, o);
+    EXPECT_EQ(linea1({a::PrecioConIVA}), QStringList({QString("27=") + c.precio}));
+  }
+}
+
+TEST_F(Articulos, PurchasesLeaveTheSalesColumnsEmpty) {
+  config("PideDepositoEnCptes", "SI");
+  config("CONDIVA", "1");
+  cabeceraCompra("FCC", kNumero, {{"EnComodato", "1"}, {"CondicionIva", "'   3'"}});
+  const Campos linea{{"IdArticulo", "'TORNILLO'"},
+                     {"PorcDto", "5"},
+                     {"IdLista", "'1'"},
+                     {"IdDeposito", "'2'"},
+                     {"Precio_Lista", "7.5"},
+                     {"CodigoArtProveedor", "' P-77 '"},
+                     {"AlicIVA", "21"},
+                     {"IdUnidad", "'CJ'"},
+                     {"IdUnidadBase", "'UN'"},
+                     {"CantidadUD", "12"},
+                     {"Equiv_UDBase", "6"},
+                     {"Cantidad", "2"},
+                     {"Impuestos", "1"},
+                     {"Total", "20"}};
+  this->linea("C_", "MV_CPTEINSUMOS", "FCC", kNumero, linea);
+  Campos sinPrecio = linea;
+  sinPrecio["Precio_Lista"] = "NULL";
+  this->linea("C_", "MV_CPTEINSUMOS", "FCC", kNumero, sinPrecio);
+  Opciones o;
+  o.compras = true;
+  o.proveedor = "PROV1";
+  o.convertir = false;
+  const std::initializer_list<int> columnas = {
+      a::IdLista,      a::IdDeposito,  a::PorcDto,     a::EnComodato,         a::TasaIVA,          a::ListaConIVA,
+      a::PrecioConIVA, a::Coeficiente, a::PrecioLista, a::CodigoArtProveedor, a::TotalConImpuestos};
+  carga("FCC", kNumero, o);
+  EXPECT_EQ(celdas(g(), 1, columnas),
+            QStringList({"2=", "6=", "11=", "88=", "33=", "26=", "27=10", "8=6", "79=7,5", "75=P-77", "18=22"}));
+  EXPECT_EQ(celdas(g(), 2, {a::PrecioLista, a::CodigoArtProveedor, a::TotalConImpuestos}),
+            QStringList({"79=", "75=P-77", "18=22"}));
+  // The list price times the rate.
+  exec("UPDATE C_MV_CPTE SET Cotizacion = 3");
+  o.convertir = true;
+  carga("FCC", kNumero, o);
+  EXPECT_EQ(linea1({a::PrecioLista}), QStringList({"79=22,5"}));
+}
+
+TEST_F(Articulos, OnLoanFromTheHeader) {
+  const struct {
+    const char* valor;
+    const char* celda;
+  } casos[] = {{"1", "1"}, {"0", "0"}, {"NULL", "0"}, {"2", "0"}, {"'sí'", "0"}, {"' 1 '", "1"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.valor);
+    exec("DELETE FROM V_MV_CPTE");
+    cabecera("FC", kNumero, {{"EnComodato", c.valor}});
+    articulo("FC", kNumero);
+    carga("FC", kNumero);
+    exec("DELETE FROM V_MV_CPTEINSUMOS");
+    EXPECT_EQ(linea1({a::EnComodato}), QStringList({QString("88=") + c.celda}));
+  }
+}
+
+TEST_F(Articulos, TheArticleMasterFoundOrNot) {
+  cabecera("FC", kNumero);
+  articulo("FC", kNumero, {{"IdArticulo", "'TORNILLO'"}});
+  articulo("FC", kNumero, {{"IdArticulo", "'QUESO'"}, {"Presentacion", "'Horma'"}});
+  articulo(
+      "FC", kNumero,
+      {{"IdArticulo", "'SINMAESTRO'"}, {"Costo", "4"}, {"Importe_S_IVA", "8"}, {"Impuestos", "1"}, {"iTC", "0.5"}});
+  carga("FC", kNumero);
+  const std::initializer_list<int> maestro = {a::DescripcionTipo,  a::Presentacion, a::PideSerie,       a::PideLote,
+                                              a::EsPerecedero,     a::Coeficiente,  a::TipoCoeficiente, a::PideTalle,
+                                              a::PideEquivalencia, a::Pesable,      a::CodigoBarra};
+  EXPECT_EQ(celdas(g(), 1, maestro), QStringList({"59=Mercadería", "60=Caja x 100", "19=0", "20=-1", "46=0", "8=1",
+                                                  "30=*", "61=0", "94=0", "76=0", "77=7790001000011"}));
+  EXPECT_EQ(celdas(g(), 2, maestro), QStringList({"59=Insumo", "60=Horma", "19=0", "20=0", "46=-1", "8=1", "30=*",
+                                                  "61=0", "94=-1", "76=-1", "77="}));
+  EXPECT_EQ(celdas(g(), 3, maestro),
+            QStringList({"59=", "60=", "19=", "20=", "46=", "8=1", "30=", "61=", "94=", "76=", "77="}));
+  EXPECT_EQ(celdas(g(), 3, {a::IdUnidadBase, a::Costo, a::PrecioSinIVA, a::Impuestos, a::ITC, a::Total}),
+            QStringList({"41=UN", "38=4", "17=8", "40=1", "93=0,5", "15=10"}));
+  EXPECT_TRUE(host.boxes().empty());
+}
+
+TEST_F(Articulos, TheUnitCoefficient) {
+  const struct {
+    const char* TC;  // FCC: a purchases type
+    const char* articulo;
+    const char* unidad;
+    const char* base;
+    const char* cantidadUD;
+    const char* coeficiente;  // column 8
+    const char* alternativa;  // column 41
+  } casos[] = {
+      {"FC", "TORNILLO", "'CJ'", "'UN'", "12", "12", "UN"}, {"FCC", "TORNILLO", "'CJ'", "'UN'", "12", "6", "UN"},
+      {"FC", "TORNILLO", "'UN'", "'UN'", "5", "1", "UN"},   {"FC", "TORNILLO", "'UN'", "'un'", "5", "1", "un"},
+      {"FC", "SINMAESTRO", "'UN'", "'UN'", "5", "", "UN"},  {"FC", "SINMAESTRO", "'UN'", "'UN'", "NULL", "1", "UN"},
+      {"FC", "TORNILLO", "'CJ'", "NULL", "3", "1", "CJ"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.TC) + " " + c.articulo + c.unidad + c.base + c.cantidadUD);
+    exec("DELETE FROM V_MV_CPTE");
+    exec("DELETE FROM V_MV_CPTEINSUMOS");
+    cabecera(c.TC, kNumero);
+    articulo(c.TC, kNumero,
+             {{"IdArticulo", QString("'%1'").arg(c.articulo)},
+              {"IdUnidad", c.unidad},
+              {"IdUnidadBase", c.base},
+              {"CantidadUD", c.cantidadUD},
+              {"Equiv_UDBase", "6"}});
+    carga(c.TC, kNumero);
+    EXPECT_EQ(linea1({a::Coeficiente, a::IdUnidadBase}),
+              QStringList({QString("8=") + c.coeficiente, QString("41=") + c.alternativa}));
+  }
+}
+
+TEST_F(Articulos, APriceListThatIncludesVat) {
+  const struct {
+    const char* nombre;
+    const char* lista;
+    const char* sinIva;
+    const char* totalFinal;
+    const char* cantidad;
+    QStringList celdas;  // 26, 15, 14
+  } casos[] = {
+      {"lista con IVA", "'1'", "50", "121", "2", {"26=-1", "15=121", "14=60,50"}},
+      {"lista con IVA, total sin cambio", "'1'", "50", "100", "2", {"26=-1", "15=100", "14=50"}},
+      {"lista con IVA, línea con IVA", "'1'", "41,32", "121", "2", {"26=-1", "15=100", "14=50"}},
+      {"lista sin IVA", "'   2'", "50", "121", "2", {"26=0", "15=100", "14=50"}},
+      {"lista sin precio de venta", "'3'", "50", "121", "2", {"26=0", "15=100", "14=50"}},
+      {"sin lista", "NULL", "50", "121", "2", {"26=", "15=100", "14=50"}},
+      // Nothing to divide: price and total stay as stored.
+      {"lista con IVA, cantidad 0", "'1'", "50", "121", "0", {"26=-1", "15=100", "14=50"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    exec("DELETE FROM V_MV_CPTE");
+    exec("DELETE FROM V_MV_CPTEINSUMOS");
+    cabecera("FC", kNumero);
+    articulo("FC", kNumero,
+             {{"IdArticulo", "'TORNILLO'"},
+              {"IdLista", c.lista},
+              {"Importe", "50"},
+              {"Importe_S_IVA", QString(c.sinIva).replace(',', '.')},
+              {"TotalFinal", c.totalFinal},
+              {"Total", "100"},
+              {"Cantidad", c.cantidad}});
+    carga("FC", kNumero);
+    EXPECT_EQ(linea1({a::ListaConIVA, a::Total, a::Importe}), c.celdas);
+  }
+  EXPECT_TRUE(host.boxes().empty());
+}
+
+TEST_F(Articulos, LotsSerialsAndOriginButNotForOrders) {
+  const Campos linea{{"IdArticulo", "'TORNILLO'"},  {"Nro_Lote", "' |L-01|L-02| '"}, {"Nro_Serie", "'|3|2|'"},
+                     {"ControladoPor", "'ADUANA'"}, {"IdOrigen", "'   5'"},          {"Exento", "1"}};
+  for (const char* TC : {"FC", "NP", "np"}) {
+    SCOPED_TRACE(TC);
+    exec("DELETE FROM V_MV_CPTE");
+    exec("DELETE FROM V_MV_CPTEINSUMOS");
+    cabecera(TC, kNumero);
+    articulo(TC, kNumero, linea);
+    carga(TC, kNumero);
+    EXPECT_EQ(linea1({a::NroLote, a::NroSerie, a::LoteAduana, a::LoteOrigen, a::EsExento}),
+              QString(TC) == "FC" ? QStringList({"21=|L-01|L-02|", "22=|3|2|", "37=ADUANA", "36=5", "16=-1"})
+                                  : QStringList({"21=", "22=", "37=", "36=", "16=-1"}));
+  }
+  // Orders keep their lines by PALLETS.
+  articulo("np", kNumero, {{"IdArticulo", "'CELULAR'"}, {"PALLETS", "-1"}});
+  carga("NP", kNumero);
+  EXPECT_EQ(codigos(g()), QStringList({"CELULAR", "TORNILLO", ""}));
+}
+
+}  // namespace
